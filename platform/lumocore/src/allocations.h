@@ -1,0 +1,71 @@
+// A list of heap blocks that are released together, or handed over together.
+#pragma once
+
+#include <lumocore.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+#include <utility>
+
+// One link of the list. `capacity` block pointers follow it.
+struct VexaAllocations {
+    VexaAllocations *next;
+    size_t size;
+    size_t capacity;
+
+    void **blocks() { return reinterpret_cast<void **>(this + 1); }
+};
+
+namespace lumo {
+
+class Allocations {
+public:
+    explicit Allocations(VexaAllocations *list = nullptr) : list_(list) {}
+    Allocations(const Allocations &) = delete;
+    Allocations &operator=(const Allocations &) = delete;
+
+    ~Allocations() {
+        for (VexaAllocations *link = list_; link; link = link->next)
+            std::for_each_n(link->blocks(), link->size, [](void *block) { std::free(block); });
+        disown();
+    }
+
+    // A new block on the list, or NULL.
+    char *allocate(size_t size) {
+        if ((!list_ || list_->size == list_->capacity) && !add_link())
+            return nullptr;
+        void *block = std::malloc(size);
+        if (block)
+            list_->blocks()[list_->size++] = block;
+        return static_cast<char *>(block);
+    }
+
+    // Forgets the blocks: each now has an owner of its own.
+    void disown() {
+        while (list_)
+            std::free(std::exchange(list_, list_->next));
+    }
+
+    // Moves the blocks to the front of another list.
+    void move_to(VexaAllocations *&other) {
+        VexaAllocations **end = &list_;
+        while (*end)
+            end = &(*end)->next;
+        *end = other;
+        other = std::exchange(list_, nullptr);
+    }
+
+private:
+    bool add_link() {
+        const size_t capacity = list_ ? std::min<size_t>(2 * list_->capacity, 8192) : 8;
+        void *link = std::malloc(sizeof(VexaAllocations) + capacity * sizeof(void *));
+        if (link)
+            list_ = new (link) VexaAllocations{list_, 0, capacity};
+        return link != nullptr;
+    }
+
+    VexaAllocations *list_;
+};
+
+} // namespace lumo
