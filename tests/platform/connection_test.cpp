@@ -143,7 +143,7 @@ TEST_F(Connection, OnlyARequestThatWasNotSentFailsAsRepeatable) {
     resume.raise();
     EXPECT_EQ(stalling_call->result(), TESSORA_RESULT_HOST_UNREACHABLE);
     EXPECT_EQ(half_sent.result(), TESSORA_RESULT_CONNECTION_FAILED);
-    await_connection(false);
+    await_connection(handle, false);
     EXPECT_EQ(Call(handle, "echo").result(), TESSORA_RESULT_CONNECTION_FAILED);
 }
 
@@ -242,7 +242,7 @@ TEST_F(Messages, InterestsAreCountedAndRestoredAfterAReconnect) {
     con_unset_interest(handle, handle->connection_id, interest, 1, 0, 0);
 
     service.reset();
-    await_connection(false);
+    await_connection(handle, false);
     tessora_set_reconnect(handle, 1);
     start_service();
     service->await_subscribers(interest, 1);

@@ -30,6 +30,10 @@ void await(Condition holds) {
         std::this_thread::yield();
 }
 
+inline void await_connection(const TessoraServerHandle *handle, bool up) {
+    await([&] { return std::atomic_ref(handle->tshx->connection_down).load() == !up; });
+}
+
 // Runs `scenario` in a new process, for the state that a process can set only once.
 template <class Scenario>
 void in_fresh_process(Scenario scenario) {
@@ -81,10 +85,6 @@ public:
     // Puts the calls of the operation into `held`, unanswered.
     void hold(const std::string &operation) {
         service->handle(operation, [this](lumo::IncomingCall call) { held.put(std::move(call)); });
-    }
-
-    void await_connection(bool up) const {
-        await([&] { return std::atomic_ref(handle->tshx->connection_down).load() == !up; });
     }
 
     ScratchDirectory scratch;
