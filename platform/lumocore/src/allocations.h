@@ -1,7 +1,7 @@
 // A list of heap blocks that are released together, or handed over together.
 #pragma once
 
-#include <lumocore.h>
+#include "ballast.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,7 +28,7 @@ public:
     ~Allocations() {
         for (VexaAllocations *link = list_; link; link = link->next)
             std::for_each_n(link->blocks(), link->size, [](void *block) { std::free(block); });
-        disown();
+        free_links();
     }
 
     // A new block on the list, or NULL.
@@ -43,8 +43,11 @@ public:
 
     // Forgets the blocks: each now has an owner of its own.
     void disown() {
-        while (list_)
-            std::free(std::exchange(list_, list_->next));
+        if (list_ && list_->capacity == largest_link)
+            Ballast::keep(std::exchange(list_, list_->next));
+        else
+            Ballast::drop_if_expired();
+        free_links();
     }
 
     // Moves the blocks to the front of another list.
@@ -57,8 +60,15 @@ public:
     }
 
 private:
+    static constexpr size_t largest_link = 4096;
+
+    void free_links() {
+        while (list_)
+            std::free(std::exchange(list_, list_->next));
+    }
+
     bool add_link() {
-        const size_t capacity = list_ ? std::min<size_t>(2 * list_->capacity, 8192) : 8;
+        const size_t capacity = list_ ? std::min(2 * list_->capacity, largest_link) : 8;
         void *link = std::malloc(sizeof(VexaAllocations) + capacity * sizeof(void *));
         if (link)
             list_ = new (link) VexaAllocations{list_, 0, capacity};

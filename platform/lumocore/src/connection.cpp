@@ -1,5 +1,7 @@
 #include "connection.h"
 
+#include "spin.h"
+
 #include <algorithm>
 
 #include <poll.h>
@@ -35,7 +37,7 @@ void Connection::close() {
 // ---- Callers ----
 
 Answer Connection::ask(const Question &question) noexcept {
-    Lock lock(mutex_);
+    Lock lock = lock_eagerly(mutex_);
     if (is_canceled(question))
         return {TESSORA_RESULT_CANCELED, {}};
     Caller caller;
@@ -134,7 +136,7 @@ short Connection::read_some(Lock &lock, Doorbell &bell, short other_events, Dead
     lock.unlock();
     const short events = bell.wait(socket, static_cast<short>(POLLIN | other_events), deadline);
     const bool ended = (events & ~POLLOUT) != 0 && !reader_.receive(socket, MSG_DONTWAIT);
-    lock.lock();
+    lock = lock_eagerly(mutex_);
     reading_ = false;
 
     while (auto frame = reader_.next())

@@ -4,9 +4,22 @@
 #include <cerrno>
 #include <cstring>
 
+#include <sys/mman.h>
 #include <sys/socket.h>
 
 namespace lumo {
+namespace {
+
+// A block this large is always fresh from the system, and faulting it in page by page would take
+// longer than receiving into it.
+void ask_for_huge_pages(char *block, size_t size) {
+    constexpr size_t huge_page = 2 << 20;
+    void *aligned = block;
+    if (size >= 16 * huge_page && std::align(huge_page, huge_page, aligned, size))
+        madvise(aligned, size / huge_page * huge_page, MADV_HUGEPAGE);
+}
+
+} // namespace
 
 std::array<char, FrameHeader::wire_size> FrameHeader::encode() const {
     std::array<char, wire_size> bytes{};
@@ -114,6 +127,8 @@ bool FrameReader::reserve_body(size_t size) {
     if (!resize(partial_->body, body_capacity_)) {
         partial_->body.reset();
         partial_->body_lost = true;
+    } else if (body_capacity_ == partial_->header.body_size) {
+        ask_for_huge_pages(partial_->body.get(), body_capacity_);
     }
     return !partial_->body_lost;
 }

@@ -39,6 +39,8 @@ inline std::unique_lock<std::mutex> lock_eagerly(std::mutex &mutex) {
         if (mutex.try_lock())
             return {mutex, std::adopt_lock};
     }
+    if (spin_until([&] { return mutex.try_lock(); }))
+        return {mutex, std::adopt_lock};
     return std::unique_lock(mutex);
 }
 

@@ -1,5 +1,6 @@
 #include "task_pool.h"
 
+#include "ballast.h"
 #include "spin.h"
 
 #include <algorithm>
@@ -206,6 +207,7 @@ void TaskPool::work(Task *first) noexcept {
         worker.next = std::exchange(idle_workers_, &worker);
         finish(*task, result);
     }
+    Ballast::drop_if_expired();
 }
 
 // NULL once the worker has been idle for too long, and has left the pool.
