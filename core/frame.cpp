@@ -27,14 +27,14 @@ Ending ending_of(const Call &call, TessoraResult result) {
     return {Value::of(result), !failed && !call.unanswered};
 }
 
-// Empty if the encoder fails.
-SystemOwned<char> encode_copy(const Call &call) {
+// A copy of nothing may succeed without a buffer.
+bool encode_copy(const Call &call, SystemOwned<char> &copy_buffer) {
     char *message = nullptr;
     const int32 length = call.operation.typed.encode(call, argument_copy_settings, &message);
-    SystemOwned<char> copy(message);
+    copy_buffer.reset(message);
     if (length < 0)
-        return nullptr;
-    return copy;
+        copy_buffer.reset();
+    return length >= 0;
 }
 
 // Puts fresh copies in the place of the call's IN arguments.
@@ -80,12 +80,9 @@ TessoraResult run_on_worker(Call &call, const Chain &chain, bool copies_argument
         return TESSORA_RESULT_PARAMETER_MAY_NOT_BE_NULL;
 
     SystemOwned<char> copy_buffer;
-    if (copies_arguments) {
-        copy_buffer = encode_copy(call);
-        // A blocking caller's values stay in place. An asynchronous one counts on the copy.
-        if (!copy_buffer && call.ticket())
-            return TESSORA_RESULT_OUT_OF_MEMORY;
-    }
+    // A blocking caller's values stay in place. An asynchronous one counts on the copy.
+    if (copies_arguments && !encode_copy(call, copy_buffer) && call.ticket())
+        return TESSORA_RESULT_OUT_OF_MEMORY;
     if (call.ticket())
         return start(call, chain, *call.ticket(), std::move(copy_buffer), trace.call_id());
 

@@ -39,7 +39,8 @@ public:
 
     [[nodiscard]] bool fit_callers_buffers() const {
         for (size_t i = 0; i < parameters().size(); ++i) {
-            if (is_callers_buffer(i) && decoded_count(i) > call_.count_of(parameters()[i]))
+            if (is_callers_buffer(i) &&
+                (decoded_count(i) < 0 || decoded_count(i) > call_.count_of(parameters()[i])))
                 return false;
         }
         return true;

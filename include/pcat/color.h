@@ -29,7 +29,7 @@ PCAT_API TessoraResult PCAT_getAllProfiles(TessoraServerHandle *server_handle, c
  * process]
  * *profilelen is the buffer's capacity on entry and the profile's size on return. A profile that
  * does not fit leaves both untouched, with TESSORA_RESULT_BAD_ARRAY_SIZE unless the service
- * reports an error of its own. */
+ * reports an error of its own; so a NULL buffer is no way to learn the size. */
 PCAT_API TessoraResult PCAT_GetColorProfile(TessoraServerHandle *server_handle, int32 MID,
                                             int32 isFront, char *keys[], char *vals[],
                                             int32 numkeys, char profile[], int32 *profilelen,

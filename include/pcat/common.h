@@ -33,17 +33,20 @@
  * WHO ANSWERS
  *
  * [provider]    If the service does not offer the operation, the local data provider is asked, in
- *               the one application that has it. Such a call does not notice a cancellation until
- *               its attempt on the service has ended, so give its handle a time limit.
+ *               the one application that has it. It gets your output pointers as they are, NULL
+ *               ones too. Such a call does not notice a cancellation until its attempt on the
+ *               service has ended, so keep a time limit on its handle.
  * [in-process]  On a handle with the in-process switch on, a blocking call goes straight to the
  *               function registered as "vexa_actual_" and the operation's name. That gets the
  *               arguments unchecked, without the handle and the ticket, booleans as int32.
  *
  * A call that begins while the connection is down returns TESSORA_RESULT_CONNECTION_FAILED at once,
- * even with reconnect on; only calls under way wait for the connection. The first service that
- * judges an operation's interface does so for the whole process and for good: after
- * TESSORA_RESULT_FUNCTION_NOT_COMPATIBLE, that operation fails on every handle. A core library of
- * another version ends the process when this library is loaded.
+ * even with reconnect on; only calls under way wait for the connection. They send their request
+ * again only if it had not left, or if the service itself answered with that result.
+ *
+ * The first service that judges an operation's fingerprint does so for the whole process and for
+ * good: if it says no, the operation is TESSORA_RESULT_FUNCTION_NOT_COMPATIBLE for every service. A
+ * core library of another version ends the process when this library is loaded.
  *
  * THE TRACE
  *

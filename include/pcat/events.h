@@ -1,11 +1,16 @@
 /* Being told of changes.
+ *
  * A subscription is a call that lasts until nb_cancel() of its ticket, and then ends with
  * TESSORA_RESULT_CANCELED. nb_wait_until_listening() waits until it is in place. Once the wait
  * for its ticket has returned, its callback is not running and will not run again. Without a
  * ticket, it blocks until its handle is closed.
+ *
  * The callbacks of one handle run one at a time, in the order of the events, on a thread of the
  * core. A callback may call the library and cancel its own ticket. It borrows its event, and
- * must duplicate it to keep it. */
+ * must duplicate it to keep it.
+ *
+ * A cancellation does not interrupt the fetch of an event's data. With a stalled service, the end
+ * of a subscription can therefore take as long as the handle's time limit. */
 #ifndef PCAT_EVENTS_H
 #define PCAT_EVENTS_H
 
@@ -64,8 +69,9 @@ PCAT_API TessoraResult PCAT_getEvents(TessoraServerHandle *server_handle, char *
                                       void *local_state, TessoraNBTicket *nbticket);
 
 /* Subscribes to changes of trays. Only TRAYINFOEX events come, each with the tray as
- * PCAT_getTrayInfoEx gives it; if that fails, the event is dropped. A number that the service
- * sent with the event replaces extNumber0. */
+ * PCAT_getTrayInfoEx gives it; if that fails, the event is dropped. A text that the service sent
+ * with the event is read as a decimal number (0 if it has no digits), and replaces extNumber0 if
+ * that number is an int32 of 0 or more. */
 PCAT_API TessoraResult PCAT_getTrayEvents(TessoraServerHandle *server_handle, char *langCode,
                                           void (*callback)(TessoraPCATTrayEvent *, void *),
                                           void *local_state, TessoraNBTicket *nbticket);

@@ -70,7 +70,8 @@ PCAT_API TessoraResult PCAT_getAllTrayInfoEx(TessoraServerHandle *server_handle,
 
 /* PCAT_getAllTrayInfoEx in the second record version. If the service does not offer this, the
  * list of PCAT_getAllTrayInfoEx is converted, with the further fields 0. Such a list may come
- * with an error, and holds NULL where a record could not be made. [provider]
+ * with an error, holds NULL where a record could not be made, and is NULL after a success that
+ * brought none, whatever the count. [provider]
  * Release pcTrayInfo with PCAT_freeTrayInfoListEx(), displayRows with PCAT_freeRows(). */
 PCAT_API TessoraResult PCAT_getAllTrayInfoV2(TessoraServerHandle *server_handle, char *langCode,
                                              PC_TrayInfoEx *(*pcTrayInfo)[],

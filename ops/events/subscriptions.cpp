@@ -25,12 +25,11 @@ TessoraResult listen(const PCATEventSubscription &wanted, int32 interest,
         return result;
     result = con_add_callback(connection_id, on_message, subscription.get());
     if (result >= 0) {
-        nb_block_until_canceled(subscription->nbticket);
+        result = nb_block_until_canceled(subscription->nbticket);
         con_delete_callback(connection_id, on_message, subscription.get());
-        result = TESSORA_RESULT_OK;
     }
     con_unset_interest(handle, connection_id, interest, 1, 0, context);
-    return result;
+    return result < 0 ? result : TESSORA_RESULT_OK;
 }
 
 template <auto operation, int32 interest, VexaEventCallback on_message>

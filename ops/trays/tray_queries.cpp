@@ -62,18 +62,17 @@ TessoraResult convert_older_list(Call &call) {
     if (result == TESSORA_RESULT_FUNCTION_NOT_AVAILABLE)
         result = trays_from_provider(older_call);
 
-    // A list is converted whatever the result; success never leaves the caller's variable unset.
-    const bool has_trays = older && *count > 0;
-    if (trays && (has_trays || result == TESSORA_RESULT_OK)) {
-        auto *converted =
-            has_trays
-                ? static_cast<Tray **>(tessora_calloc(static_cast<size_t>(*count), sizeof(Tray *)))
-                : nullptr;
-        for (int32 i = 0; converted && i < *count; ++i)
-            convert(&converted[i], older[i]);
-        *reinterpret_cast<Tray ***>(trays) = converted;
-        if (has_trays && !converted && result == TESSORA_RESULT_OK)
+    // A list is converted even with an error, unless a retry might store another over it. Success
+    // never leaves the caller's variable unset.
+    auto *list = reinterpret_cast<Tray ***>(trays);
+    if (list && older && *count > 0 && result != TESSORA_RESULT_CONNECTION_FAILED) {
+        *list = static_cast<Tray **>(tessora_calloc(static_cast<size_t>(*count), sizeof(Tray *)));
+        for (int32 i = 0; *list && i < *count; ++i)
+            convert(&(*list)[i], older[i]);
+        if (!*list && result == TESSORA_RESULT_OK)
             result = TESSORA_RESULT_OUT_OF_MEMORY;
+    } else if (list && result == TESSORA_RESULT_OK) {
+        *list = nullptr;
     }
     if (older)
         vexa_blocking_PCAT_freeTrayInfo(older, *count);

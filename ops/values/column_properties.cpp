@@ -23,7 +23,10 @@ TessoraResult properties_from_provider(Call &call) {
     if (!*prop)
         return TESSORA_RESULT_GENERAL_FAILURE;
     **prop = {};
-    return call_foreign(entry_point, handle, columnName, *prop);
+    const TessoraResult result = call_foreign(entry_point, handle, columnName, *prop);
+    if (result == TESSORA_RESULT_CONNECTION_FAILED) // a retry would store another record over it
+        tessora_core_free(std::exchange(*prop, nullptr));
+    return result;
 }
 
 } // namespace

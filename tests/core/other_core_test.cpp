@@ -14,6 +14,7 @@ char out_bytes[8];
 VexaConnectionState out_state{out_bytes, 5};
 VexaConnectionState in_state{};
 int32 call_code = 0;
+int copies_made = 0;
 
 struct Handle {
     TessoraHandleExtension tshx{66, 0, 0, 0, nullptr};
@@ -38,7 +39,10 @@ VexaConnectionState *tessora_get_fish_state_in(int32 /*connection_id*/) {
 // An empty request has no bytes at all here.
 int32 vexa_client_vexa_sprintf(int32 options, int32 context, VexaConnectionState *state,
                                char **buffer, const char *format, ...) {
-    EXPECT_EQ(std::tuple(options, context, state), std::tuple(33, 44, &out_state));
+    const bool is_copy = state == nullptr;
+    copies_made += is_copy;
+    EXPECT_EQ(std::pair(options, context), is_copy ? std::pair(15, 0) : std::pair(33, 44));
+    EXPECT_TRUE(is_copy || state == &out_state);
     EXPECT_STREQ(format, "");
     *buffer = nullptr;
     return 0;
@@ -85,6 +89,18 @@ TEST(OtherCore, GetsEveryArgumentAndMapsOnlyItsOwnCodes) {
     EXPECT_EQ(PCAT_resetDefault(&open.handle, nullptr), TESSORA_RESULT_BUSY);
     call_code = -5;
     EXPECT_EQ(PCAT_resetDefault(&open.handle, nullptr), -1005);
+}
+
+TEST(OtherCore, AnArgumentCopyWithoutBytesIsNoFailure) {
+    Handle open;
+    open.tshx.copy_arguments = 1;
+    call_code = 0;
+    TessoraNBTicket ticket{};
+    TessoraResult result = PCAT_resetDefault(&open.handle, &ticket);
+    ASSERT_EQ(result, TESSORA_RESULT_OK);
+    nb_wait_check_progress_and_destroy(&ticket, nullptr, nullptr, &result);
+    EXPECT_EQ(result, TESSORA_RESULT_BUSY);
+    EXPECT_EQ(std::exchange(copies_made, 0), 2); // one in each chain
 }
 
 TEST(OtherCore, OfAnotherVersionEndsTheProcessAtLoad) {

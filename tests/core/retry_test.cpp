@@ -40,6 +40,7 @@ TEST_F(Retry, EndsAtTheNextPassWhenItsReasonGoes) {
         {[&] { tessora_set_reconnect(handle, 0); }, TESSORA_RESULT_CONNECTION_FAILED},
         {[&] { now = 0; }, TESSORA_RESULT_CONNECTION_FAILED},
         {[&] { nb_cancel(&ticket); }, TESSORA_RESULT_CANCELED},
+        {[&] { handle->self = nullptr; }, TESSORA_RESULT_INVALID_HANDLE},
     };
     for (const auto &[change, result] : cases) {
         tessora_set_reconnect(handle, 1);
@@ -62,6 +63,24 @@ TEST_F(Retry, TheNextAttemptSendsTheCallersCountsAgain) {
     EXPECT_EQ(requests.take(), query.request().message());
     EXPECT_EQ(requests.take(), query.request().message());
     EXPECT_EQ(query.delivered().values(), query.reply().values());
+}
+
+TEST_F(Retry, AProviderThatIsAskedAgainCostsNoRecordsOfOurs) {
+    const auto provider = imports::provider.replace([](auto name, auto, va_list &arguments) {
+        if (name == "PC_H_GetAllTrayInfoEx") {
+            (void)va_arg(arguments, char *);
+            *va_arg(arguments, void **) = calloc(1, sizeof(void *));
+            *va_arg(arguments, int32 *) = 1;
+        }
+        return TESSORA_RESULT_CONNECTION_FAILED;
+    });
+    PC_ColumnProperty *prop = nullptr;
+    PC_TrayInfoEx **trays = nullptr;
+    EXPECT_EQ(PCAT_getPCColumnAttributes(handle, nullptr, &prop, nullptr),
+              TESSORA_RESULT_CONNECTION_FAILED);
+    EXPECT_EQ(PCAT_getAllTrayInfoV2(handle, nullptr, out(trays), nullptr, nullptr, nullptr),
+              TESSORA_RESULT_CONNECTION_FAILED);
+    EXPECT_TRUE(!prop && !trays);
 }
 
 TEST_F(Retry, ACallUnderWayOutlastsARestartOfTheService) {

@@ -38,8 +38,11 @@ TEST_F(Outage, ACallWhoseServiceIsKilledIsNotRepeatedWhenItComesBack) {
     service.reset();
     EXPECT_EQ(finish(ticket), TESSORA_RESULT_HOST_UNREACHABLE);
     EXPECT_EQ(copy, -1);
+    tessora_set_reconnect(handle, 0); // it may have reached the listener of the dying process
+    await_connection(handle, false);
     EXPECT_EQ(PCAT_resetDefault(handle, nullptr), TESSORA_RESULT_CONNECTION_FAILED);
 
+    tessora_set_reconnect(handle, 1);
     service.emplace(path);
     await_connection(handle, true);
     expect_working();

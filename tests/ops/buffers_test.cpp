@@ -52,6 +52,11 @@ TEST_F(Buffers, AColorProfileIsCopiedWholeOrNotAtAll) {
         EXPECT_STREQ(buffer, each.buffer);
         EXPECT_EQ(length, each.length);
     }
+
+    answer("PCAT_GetColorProfile", Wire().i32(0).i32(-5).i32(-5));
+    int32 length = 0;
+    EXPECT_EQ(PCAT_GetColorProfile(handle, 1, 1, nullptr, nullptr, 0, nullptr, &length, nullptr),
+              TESSORA_RESULT_BAD_ARRAY_SIZE);
 }
 
 } // namespace

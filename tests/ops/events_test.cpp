@@ -150,16 +150,23 @@ TEST_F(Events, ACallbackCanCallTheLibraryKeepItsEventAndCancelItself) {
 }
 
 TEST_F(Events, NoCallbackRunsOnceTheWaitHasReturned) {
-    const CatalogSubscriber keeps_events_coming(PCAT_getEvents, handle, [](const auto &) {});
+    Channel<int32> delivered;
+    const CatalogSubscriber witness(PCAT_getEvents, handle,
+                                    [&](const auto &event) { delivered.put(event.id); });
     for (int round = 0; round < 50; ++round) {
-        // On the heap and unguarded, so that either sanitizer sees a late callback.
-        auto calls = std::make_unique<int>();
-        auto subscriber = std::make_unique<CatalogSubscriber>(
-            PCAT_getEvents, handle, [counter = calls.get()](const auto &) { ++*counter; });
+        int calls = 0; // unguarded, so that ThreadSanitizer sees a late callback too
+        std::optional<CatalogSubscriber> subscriber;
+        subscriber.emplace(PCAT_getEvents, handle, [&](const auto &) { ++calls; });
         for (int i = 0; i < 20; ++i)
             publish(catalog, TESSORA_PCAT_EVENT_TYPE_DELETED, i);
         subscriber.reset();
-        *calls = 0;
+        const int calls_at_the_end = calls;
+
+        publish(catalog, TESSORA_PCAT_EVENT_TYPE_DELETED, 20);
+        publish(catalog, TESSORA_PCAT_EVENT_TYPE_DELETED, 21);
+        while (delivered.take() != 21) {
+        }
+        EXPECT_EQ(calls, calls_at_the_end);
     }
 }
 
@@ -221,6 +228,17 @@ TEST_F(Events, ASubscriptionWithoutATicketLastsUntilItsHandleIsClosed) {
     EXPECT_EQ(seen.take(), "event");
     close();
     EXPECT_EQ(subscription.get(), TESSORA_RESULT_CANCELED);
+}
+
+TEST_F(Events, ASubscriptionThatTheCloseOvertakesEndsAtOnce) {
+    const auto close_first = imports::spawn.replace([&](auto... arguments) {
+        close();
+        return imports::spawn.real(arguments...);
+    });
+    TessoraServerHandle *closed = handle;
+    EXPECT_EQ(PCAT_getEvents(handle, nullptr, nullptr, nullptr, nullptr),
+              TESSORA_RESULT_INVALID_HANDLE);
+    EXPECT_EQ(PCAT_resetDefault(closed, nullptr), TESSORA_RESULT_INVALID_HANDLE);
 }
 
 TEST_F(Events, ARegistrationThatTheCoreRefusesEndsTheSubscription) {

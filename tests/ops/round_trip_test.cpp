@@ -60,6 +60,8 @@ TEST_F(EveryOperation, WorksFromItsOwnCopyOfTheInputs) {
         // The caller spoils its inputs after the copy is made, and before any worker runs.
         bool first = true;
         const auto spoil = imports::spawn.replace([&](auto... arguments) {
+            const int32 spawn_flag = std::get<3>(std::tuple(arguments...));
+            EXPECT_EQ(spawn_flag, int32{first && !operation.provider.empty()});
             if (std::exchange(first, false))
                 call.scramble_inputs();
             return imports::spawn.real(arguments...);

@@ -2,6 +2,8 @@
 
 #include <future>
 
+#include <sys/socket.h>
+
 namespace pcat::test {
 namespace {
 
@@ -60,6 +62,7 @@ protected:
     // Keeps the service from reading until `resume` is raised.
     void stall_service(std::function<void(IncomingCall &)> afterwards) {
         service->handle("stall", [this, afterwards = std::move(afterwards)](IncomingCall call) {
+            stalled_call = &call;
             stalled.raise();
             resume.wait();
             afterwards(call);
@@ -70,6 +73,7 @@ protected:
 
     Signal stalled, resume;
     std::optional<Call> stalling_call;
+    const IncomingCall *stalled_call = nullptr; // the same call, at the service's end
 };
 
 TEST_F(Connection, RepliesFindTheirCallersInAnyOrder) {
@@ -140,6 +144,7 @@ TEST_F(Connection, GivingUpInMidSendKeepsTheStreamWholeAndUnsentRequestsUnsent) 
 TEST_F(Connection, OnlyARequestThatWasNotSentFailsAsRepeatable) {
     stall_service([](IncomingCall &call) { call.hang_up(); });
     Call half_sent(handle, "echo", large_request());
+    EXPECT_EQ(Call(handle, "echo", {}, 1).result(), TESSORA_RESULT_TIMEOUT); // by now it is stuck
     resume.raise();
     EXPECT_EQ(stalling_call->result(), TESSORA_RESULT_HOST_UNREACHABLE);
     EXPECT_EQ(half_sent.result(), TESSORA_RESULT_CONNECTION_FAILED);
@@ -149,12 +154,57 @@ TEST_F(Connection, OnlyARequestThatWasNotSentFailsAsRepeatable) {
 
 TEST_F(Connection, AReplyThatArrivedBeforeTheHangUpIsDelivered) {
     service->handle("op", [](IncomingCall call) {
-        call.reply(Wire().i32(5).message());
+        call.reply(large_request().message()); // whose end is still unread at the hang-up
         call.hang_up();
     });
     Call call(handle, "op");
     EXPECT_EQ(call.result(), 0);
-    EXPECT_EQ(call.reply, Wire().i32(5).message());
+    EXPECT_TRUE(call.reply == large_request().message());
+}
+
+TEST_F(Connection, ALateReplyIsReadAwayEvenIfNobodyCalls) {
+    hold("op");
+    Call call(handle, "op");
+    const IncomingCall arrived = held.take();
+    nb_cancel(&call.ticket);
+    EXPECT_EQ(call.result(), TESSORA_RESULT_CANCELED);
+    arrived.reply(large_request().message()); // returns only once it has been read
+    expect_working();
+}
+
+TEST_F(Connection, AnAnswerToARequestThatHasNotLeftIsRefused) {
+    stall_service([](IncomingCall &call) { call.reply({}); });
+    Call call(handle, "echo", large_request());
+    const auto early =
+        lumo::FrameHeader{lumo::FrameKind::answer, 0, stalled_call->id() + 1}.encode();
+    await([&] {
+        stalled_call->send_unframed({early.data(), early.size()});
+        return nb_poll(&call.ticket) == TESSORA_RESULT_OK;
+    });
+    EXPECT_EQ(call.result(), TESSORA_RESULT_PROTOCOL_ERROR);
+    resume.raise();
+    EXPECT_EQ(stalling_call->result(), 0);
+}
+
+// On this thread, since the core's own threads block the signal anyway.
+TEST(BrokenPipe, RaisesNoSignal) {
+    const ScratchDirectory scratch;
+    const sockaddr_un address = *lumo::socket_address(scratch / "socket");
+    const lumo::FileDescriptor listener(socket(AF_UNIX, SOCK_STREAM, 0));
+    ASSERT_EQ(bind(listener.get(), reinterpret_cast<const sockaddr *>(&address), sizeof address),
+              0);
+    ASSERT_EQ(listen(listener.get(), 1), 0);
+    TessoraServerHandle *handle = nullptr;
+    ASSERT_EQ(tessora_open(address.sun_path, &handle), 0);
+    const lumo::FileDescriptor peer(accept(listener.get(), nullptr, nullptr));
+    shutdown(peer.get(), SHUT_RD);
+
+    std::signal(SIGPIPE, SIG_DFL);
+    char *reply = nullptr;
+    EXPECT_EQ(vexa_call(handle->connection_id, "op", nullptr, 0, nullptr, &reply, 0, 1, 21, 0, 0, 0,
+                        "", nullptr, ""),
+              TESSORA_RESULT_CONNECTION_FAILED);
+    tessora_close(handle);
 }
 
 TEST_F(Connection, ABrokenServiceGetsAProtocolError) {
@@ -253,6 +303,21 @@ TEST_F(Messages, InterestsAreCountedAndRestoredAfterAReconnect) {
 
     con_unset_interest(handle, handle->connection_id, interest, 1, 0, 0);
     service->await_subscribers(interest, 0);
+}
+
+TEST_F(Messages, AFloodBreaksTheConnectionRatherThanFillTheMemory) {
+    Signal leave;
+    on_message = [&](const auto &message) {
+        if (message.id == 0)
+            leave.wait();
+    };
+    listen();
+    const std::string text(1 << 20, 'x');
+    for (int i = 0; i < 70; ++i)
+        service->publish(interest, 0, i, text);
+    await_connection(handle, false);
+    leave.raise();
+    close();
 }
 
 TEST_F(Messages, DeletingACallbackWaitsForItToReturn) {

@@ -4,7 +4,8 @@
  * only the service end beside it speaks.
  *
  * An application needs the first half of this header. The second half is what client libraries
- * are built on. Every function may be called from any thread. */
+ * are built on. Every function may be called from any thread; none may be ended with
+ * pthread_cancel(). */
 #ifndef LUMOCORE_H
 #define LUMOCORE_H
 
@@ -50,15 +51,19 @@ typedef struct TessoraServerHandle {
 enum { TESSORA_DEFAULT_TIMEOUT_SECONDS = 30 };
 
 /* Connects to the service that listens on a Unix-domain socket. The new handle has the default
- * time limit, and every switch off. It belongs to this process: a child made by fork() opens its
- * own. On failure *handle is NULL. */
+ * time limit, and every switch off. On failure *handle is NULL.
+ *
+ * A handle belongs to its process. The child of a fork() may open its own, provided that no other
+ * thread was inside the library at the time. */
 LUMOCORE_API TessoraResult tessora_open(const char *socket_path, TessoraServerHandle **handle);
 
 /* Ends the handle's subscriptions and retry loops, waits for its other calls and releases it.
  * Calls that outlast the handle's time limit (the default one, if it has none) are canceled.
- * Tickets can still be waited for afterwards; no new call may be started once this has begun.
+ * Tickets can still be waited for afterwards. A call that another thread has only just begun may
+ * end with TESSORA_RESULT_INVALID_HANDLE or TESSORA_RESULT_CANCELED, and one that is inside an
+ * in-process implementation is not waited for.
  *
- * From one of the handle's own callbacks or calls this would wait for itself, so there it does
+ * From one of the handle's own callbacks or workers this would wait for itself, so there it does
  * nothing and returns TESSORA_RESULT_BUSY. */
 LUMOCORE_API TessoraResult tessora_close(TessoraServerHandle *handle);
 
@@ -266,7 +271,8 @@ typedef struct VexaEventMessage {
     int32 id;
 } VexaEventMessage;
 
-/* Gets every message of the connection, in order, on a thread that may make blocking calls. */
+/* Gets every message of the connection, in order, on a thread that may make blocking calls. If
+ * 64 MiB of messages are waiting for the callbacks, the connection is broken off. */
 typedef void (*VexaEventCallback)(const void *message, void *context);
 
 /* Interests are counted: messages come until each set has had its unset. Neither function waits

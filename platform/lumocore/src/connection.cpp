@@ -139,8 +139,12 @@ short Connection::read_some(Lock &lock, Doorbell &bell, short other_events, Dead
     lock = lock_eagerly(mutex_);
     reading_ = false;
 
-    while (auto frame = reader_.next())
-        accept_frame(std::move(*frame));
+    while (auto frame = reader_.next()) {
+        if (frame->header.kind == FrameKind::answer)
+            accept_answer(std::move(*frame));
+        else if (frame->header.kind == FrameKind::event)
+            accept_event(*frame);
+    }
     if (reader_.malformed())
         end_stream(TESSORA_RESULT_PROTOCOL_ERROR);
     else if (ended)
@@ -148,27 +152,34 @@ short Connection::read_some(Lock &lock, Doorbell &bell, short other_events, Dead
     return events;
 }
 
-void Connection::accept_frame(Frame frame) {
-    if (frame.header.kind == FrameKind::event) {
-        const std::string_view body = frame.bytes();
-        if (body.size() >= 8 && interests_.contains(frame.header.value))
-            dispatcher_.post(frame.header.value, load_little_endian<int32>(body.data()),
-                             load_little_endian<int32>(body.data() + 4), body.substr(8));
+void Connection::accept_event(const Frame &frame) {
+    const std::string_view body = frame.bytes();
+    if (body.size() < 8 || !interests_.contains(frame.header.value))
         return;
-    }
-    if (frame.header.kind != FrameKind::answer)
-        return;
+    // Reading cannot pause for a slow callback, which may itself be waiting for a reply. So a flood
+    // breaks the connection, which the application can at least see.
+    if (!dispatcher_.post(frame.header.value, load_little_endian<int32>(body.data()),
+                          load_little_endian<int32>(body.data() + 4), body.substr(8)))
+        stop_sending();
+}
 
+void Connection::accept_answer(Frame frame) {
     // Ids are never used twice, so a late reply finds nobody.
-    for (Caller *caller = callers_; caller; caller = caller->next) {
-        if (caller->id == frame.header.id && !caller->answer) {
-            const auto failure = frame.body_lost ? TESSORA_RESULT_OUT_OF_MEMORY : TESSORA_RESULT_OK;
-            caller->answer = {failure, std::move(frame)};
-            return caller->woken.notify_one();
-        }
+    Caller *caller = callers_;
+    while (caller && (caller->id != frame.header.id || caller->answer))
+        caller = caller->next;
+    if (!caller) {
+        late_replies_ -= std::min<size_t>(late_replies_, 1);
+        return;
     }
-    if (late_replies_ > 0)
-        --late_replies_;
+
+    if (outbox_.holds(caller->id)) // the service cannot have seen the request
+        give_up(*caller, TESSORA_RESULT_PROTOCOL_ERROR);
+    else if (frame.body_lost)
+        caller->answer = {TESSORA_RESULT_OUT_OF_MEMORY, {}};
+    else
+        caller->answer = {TESSORA_RESULT_OK, std::move(frame)};
+    caller->woken.notify_one();
 }
 
 // Finds the next reader, if there is none and one is needed.

@@ -62,7 +62,8 @@ private:
     void await_answer(Caller &caller, const Question &question, Lock &lock);
     void give_up(Caller &caller, TessoraResult reason);
     short read_some(Lock &lock, Doorbell &bell, short other_events, Deadline deadline);
-    void accept_frame(Frame frame);
+    void accept_event(const Frame &frame);
+    void accept_answer(Frame frame);
     void offer_reading();
     [[nodiscard]] bool keeper_should_read() const;
     void stop_sending();

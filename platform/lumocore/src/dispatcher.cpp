@@ -6,6 +6,8 @@
 namespace lumo {
 namespace {
 
+constexpr size_t max_backlog = size_t{64} << 20;
+
 constinit thread_local const Dispatcher *this_threads_dispatcher = nullptr;
 constinit thread_local const TessoraNBTicket *running_callbacks_owner = nullptr;
 
@@ -32,20 +34,24 @@ bool Dispatcher::remove(VexaEventCallback callback, void *context) {
     return true;
 }
 
-void Dispatcher::post(int32 interest, int32 type, int32 id, std::string_view text) noexcept {
+bool Dispatcher::post(int32 interest, int32 type, int32 id, std::string_view text) noexcept {
     const VexaEventMessage head{{}, interest, 0, type, id};
-    HeapBytes message;
-    if (!resize(message, sizeof head + text.size() + 1))
-        return;
-    std::memcpy(message.get(), &head, sizeof head);
-    *std::copy(text.begin(), text.end(), message.get() + sizeof head) = '\0';
+    const size_t size = sizeof head + text.size() + 1;
+    Message message{nullptr, size + sizeof(Message)};
+    if (!resize(message.bytes, size))
+        return true;
+    std::memcpy(message.bytes.get(), &head, sizeof head);
+    *std::copy(text.begin(), text.end(), message.bytes.get() + sizeof head) = '\0';
 
+    const std::scoped_lock lock(mutex_);
+    if (backlog_ > max_backlog)
+        return false;
     without_exceptions([&] {
-        const std::scoped_lock lock(mutex_);
-        messages_.push_back(std::move(message));
+        backlog_ += messages_.emplace_back(std::move(message)).weight;
         return TESSORA_RESULT_OK;
     });
     posted_.notify_one();
+    return true;
 }
 
 void Dispatcher::stop() {
@@ -73,9 +79,10 @@ void Dispatcher::run() noexcept {
         posted_.wait(lock, [&] { return stopping_ || !messages_.empty(); });
         if (stopping_)
             return;
-        const HeapBytes message = std::move(messages_.front());
+        const Message message = std::move(messages_.front());
         messages_.pop_front();
-        deliver(message.get(), lock);
+        backlog_ -= message.weight;
+        deliver(message.bytes.get(), lock);
     }
 }
 

@@ -22,8 +22,9 @@ public:
     // False if there is no such callback.
     bool remove(VexaEventCallback callback, void *context);
 
-    // Queues one message. It is lost if there is no memory for it.
-    void post(int32 interest, int32 type, int32 id, std::string_view text) noexcept;
+    // Queues one message; it is lost if there is no memory for it. False, and nothing is queued,
+    // if the callbacks have fallen hopelessly far behind.
+    [[nodiscard]] bool post(int32 interest, int32 type, int32 id, std::string_view text) noexcept;
 
     void stop();
 
@@ -39,13 +40,19 @@ private:
         uint64_t number;
     };
 
+    struct Message {
+        HeapBytes bytes;
+        size_t weight;
+    };
+
     void run() noexcept;
     void deliver(const char *message, std::unique_lock<std::mutex> &lock);
 
     std::mutex mutex_;
     std::condition_variable posted_;
     std::condition_variable callback_returned_;
-    std::deque<HeapBytes> messages_;
+    std::deque<Message> messages_;
+    size_t backlog_ = 0;              // their weight
     std::vector<Listener> listeners_; // by rising number
     uint64_t last_number_ = 0;
     uint64_t running_number_ = 0;

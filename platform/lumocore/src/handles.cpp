@@ -9,6 +9,34 @@
 namespace lumo {
 namespace {
 
+class RetiredRecords {
+public:
+    HandleRecord *take() {
+        const std::scoped_lock lock(mutex_);
+        if (size_ <= quarantine)
+            return new HandleRecord;
+        --size_;
+        HandleRecord *record = std::exchange(oldest_, oldest_->next_retired);
+        *record = {};
+        return record;
+    }
+
+    void add(HandleRecord *record) {
+        const std::scoped_lock lock(mutex_);
+        (newest_ ? newest_->next_retired : oldest_) = record;
+        newest_ = record;
+        ++size_;
+    }
+
+private:
+    static constexpr size_t quarantine = 1024;
+
+    std::mutex mutex_;
+    HandleRecord *oldest_ = nullptr;
+    HandleRecord *newest_ = nullptr;
+    size_t size_ = 0;
+};
+
 class OpenHandles {
 public:
     void add(const std::shared_ptr<OpenHandle> &open) {
@@ -30,7 +58,6 @@ public:
         return found == by_id_.end() ? nullptr : found->second;
     }
 
-    // By address, so that a handle that is closed already is not read.
     std::shared_ptr<OpenHandle> find(const TessoraServerHandle *handle) {
         const std::scoped_lock lock(mutex_);
         const auto found = std::find_if(by_id_.begin(), by_id_.end(), [&](const auto &entry) {
@@ -58,14 +85,25 @@ void end_tasks(OpenHandle &open) {
     store_field(open.tshx.reconnect, 0); // which ends the retry loops
     TaskPool::Drain drain(open.handle.connection_id);
     const int32 limit = load_field(open.handle.timeout_seconds);
-    if (drain.wait_until(deadline_in(limit > 0 ? limit : TESSORA_DEFAULT_TIMEOUT_SECONDS)))
-        return;
+    drain.wait_until(deadline_in(limit > 0 ? limit : TESSORA_DEFAULT_TIMEOUT_SECONDS));
+
+    // A task that starts from now on finds the handle invalid. What is left has outlasted the
+    // limit, or has only just slipped in.
+    store_field(open.handle.self, nullptr);
     drain.cancel_all();
     open.connection.wake_callers();
     drain.wait_until(no_deadline);
 }
 
 } // namespace
+
+void Retire::operator()(HandleRecord *record) const {
+    immortal<RetiredRecords>().add(record);
+}
+
+OpenHandle::OpenHandle(const sockaddr_un &address, FileDescriptor socket)
+    : record(immortal<RetiredRecords>().take()),
+      connection(address, std::move(socket), tshx, dispatcher) {}
 
 std::shared_ptr<OpenHandle> find_handle(int32 connection_id) {
     return immortal<OpenHandles>().find(connection_id);

@@ -5,12 +5,24 @@
 
 namespace lumo {
 
-struct OpenHandle {
-    OpenHandle(const sockaddr_un &address, FileDescriptor socket)
-        : connection(address, std::move(socket), tshx, dispatcher) {}
-
+// The part that the application points to. A call that has just begun on another thread may read it
+// after the close, so it is never freed: it is marked invalid, and reused only much later.
+struct HandleRecord {
     TessoraServerHandle handle{};
     TessoraHandleExtension tshx{};
+    HandleRecord *next_retired = nullptr;
+};
+
+struct Retire {
+    void operator()(HandleRecord *record) const;
+};
+
+struct OpenHandle {
+    OpenHandle(const sockaddr_un &address, FileDescriptor socket);
+
+    std::unique_ptr<HandleRecord, Retire> record;
+    TessoraServerHandle &handle = record->handle;
+    TessoraHandleExtension &tshx = record->tshx;
     std::atomic<bool> closing = false;
     Dispatcher dispatcher;
     Connection connection;

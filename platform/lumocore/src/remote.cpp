@@ -9,8 +9,8 @@ namespace {
 // An undecided lookup only costs another lookup next time, so it may not eat much of a call's time.
 constexpr int32 lookup_patience_seconds = 2;
 
-// A service can refuse a call, but it cannot pass for the connection: above all, it cannot claim
-// that a request which it received was never sent.
+// A service can refuse a call, but its refusal cannot pass for a failure of the connection: those
+// say whether the request was sent.
 TessoraResult refusal(int32 status) {
     switch (status) {
     case TESSORA_RESULT_ACCESS_DENIED:

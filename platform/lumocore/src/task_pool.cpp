@@ -258,9 +258,9 @@ TaskPool::Drain::~Drain() {
     *link = next_;
 }
 
-bool TaskPool::Drain::wait_until(Deadline deadline) {
+void TaskPool::Drain::wait_until(Deadline deadline) {
     Lock lock(pool_.mutex_);
-    return pool_.drained_.wait_until(lock, deadline, [&] {
+    pool_.drained_.wait_until(lock, deadline, [&] {
         return std::none_of(pool_.tasks_.begin(), pool_.tasks_.end(),
                             [&](const auto &task) { return covers(*task); });
     });

@@ -65,8 +65,8 @@ public:
         Drain &operator=(const Drain &) = delete;
         ~Drain();
 
-        // False if tasks still run at the deadline.
-        bool wait_until(Deadline deadline);
+        // For the tasks to end.
+        void wait_until(Deadline deadline);
         // Cancels the tasks, and any that they go on to start.
         void cancel_all();
 
