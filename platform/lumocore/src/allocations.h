@@ -44,9 +44,8 @@ public:
     // Forgets the blocks: each now has an owner of its own.
     void disown() {
         if (list_ && list_->capacity == largest_link)
-            Ballast::keep(std::exchange(list_, list_->next));
-        else
-            Ballast::drop_if_expired();
+            return leave_ballast();
+        Ballast::drop_if_expired();
         free_links();
     }
 
@@ -65,6 +64,19 @@ private:
     void free_links() {
         while (list_)
             std::free(std::exchange(list_, list_->next));
+    }
+
+    // The links lie scattered among the blocks. The newest and every 64th before it will do.
+    void leave_ballast() {
+        Ballast ballast;
+        for (size_t i = 0; list_; ++i) {
+            VexaAllocations *link = std::exchange(list_, list_->next);
+            if (i % 64 == 0)
+                ballast.add(link);
+            else
+                std::free(link);
+        }
+        ballast.keep();
     }
 
     bool add_link() {
