@@ -25,8 +25,8 @@ PCAT_API TessoraResult PCAT_getAllProfiles(TessoraServerHandle *server_handle, c
                                            char *(*internalProfile)[], char *(*displayProfile)[],
                                            int32 *count, TessoraNBTicket *nbticket);
 
-/* Copies the profile for one side of an entry and some key/value pairs into your buffer. [in-
- * process]
+/* Copies into your buffer the profile that an entry, a side and some key/value pairs choose.
+ * [in-process]
  * *profilelen is the buffer's capacity on entry and the profile's size on return. A profile that
  * does not fit leaves both untouched, with TESSORA_RESULT_BAD_ARRAY_SIZE unless the service
  * reports an error of its own; so a NULL buffer is no way to learn the size. */

@@ -18,6 +18,8 @@
  *   - TESSORA_RESULT_CANCELED overrides any result, so the work may have been done and the outputs
  *     stored. After TESSORA_RESULT_TIMEOUT and TESSORA_RESULT_HOST_UNREACHABLE, too, the service
  *     may have done the work.
+ *   - After TESSORA_RESULT_CONNECTION_FAILED, even from the service or the provider, nothing is
+ *     delivered, since the call may be made again.
  *
  * A parameter `T (*x)[]` is the address of your `T *` variable: pass `(void *)&x` in C and
  * `reinterpret_cast<T (*)[]>(&x)` in C++. An array is released with the count that came with it.

@@ -29,7 +29,8 @@ PCAT_API TessoraResult PCAT_import(TessoraServerHandle *server_handle, char xmlI
 PCAT_API TessoraResult PCAT_export(TessoraServerHandle *server_handle, char (*xmlOutputData)[],
                                    int32 *dataSize, TessoraNBTicket *nbticket);
 
-/* PCAT_export for some entries. [provider] */
+/* PCAT_export for some entries. [provider]
+ * Release xmlOutputData with tessora_core_free(). */
 PCAT_API TessoraResult PCAT_exportSubset(TessoraServerHandle *server_handle,
                                          char (*xmlOutputData)[], int32 *dataSize, int32 MIDs[],
                                          int32 numMIDs, TessoraNBTicket *nbticket);
