@@ -74,7 +74,7 @@ private:
     const sockaddr_un address_;
     TessoraHandleExtension &tshx_;
     Dispatcher &dispatcher_;
-    Doorbell caller_bell_; // for the caller that is reading
+    Doorbell caller_bell_{Doorbell::Waiting::eagerly}; // for the caller that is reading
     Doorbell keeper_bell_;
 
     std::mutex mutex_;

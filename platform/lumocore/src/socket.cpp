@@ -1,5 +1,7 @@
 #include "socket.h"
 
+#include "spin.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -27,7 +29,8 @@ FileDescriptor::~FileDescriptor() {
         close(fd_);
 }
 
-Doorbell::Doorbell() : counter_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+Doorbell::Doorbell(Waiting waiting)
+    : counter_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), waiting_(waiting) {
     if (!counter_)
         throw std::system_error(errno, std::generic_category());
 }
@@ -38,7 +41,13 @@ void Doorbell::ring() {
 
 short Doorbell::wait(int socket, short events, Deadline deadline) {
     std::array<pollfd, 2> watched{{{socket, events, 0}, {counter_.get(), POLLIN, 0}}};
-    if (poll(watched.data(), watched.size(), poll_timeout(deadline)) <= 0)
+    const auto look = [&](int timeout) { return poll(watched.data(), watched.size(), timeout); };
+    int ready = 0;
+    if (waiting_ == Waiting::eagerly)
+        spin_until([&] { return (ready = look(0)) != 0; });
+    if (ready == 0)
+        ready = look(poll_timeout(deadline));
+    if (ready <= 0)
         return 0;
     eventfd_t rings = 0;
     if (watched[1].revents != 0)

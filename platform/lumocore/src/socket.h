@@ -31,7 +31,11 @@ private:
 // Lets one thread sleep on a socket in a way that another can interrupt.
 class Doorbell {
 public:
-    Doorbell(); // throws std::system_error
+    // An eager bell looks again for a moment before its thread sleeps, for a waiter whose event
+    // usually comes within microseconds: being woken costs more than the look.
+    enum class Waiting { patiently, eagerly };
+
+    explicit Doorbell(Waiting waiting = Waiting::patiently); // throws std::system_error
 
     void ring();
 
@@ -41,6 +45,7 @@ public:
 
 private:
     FileDescriptor counter_;
+    Waiting waiting_;
 };
 
 // Empty if the path does not fit.
