@@ -31,8 +31,8 @@ private:
 // Lets one thread sleep on a socket in a way that another can interrupt.
 class Doorbell {
 public:
-    // An eager bell looks again for a moment before its thread sleeps, for a waiter whose event
-    // usually comes within microseconds: being woken costs more than the look.
+    // An eager bell keeps looking for a moment before its thread sleeps. It is for a waiter whose
+    // event usually comes within microseconds, for whom being woken costs more than looking.
     enum class Waiting { patiently, eagerly };
 
     explicit Doorbell(Waiting waiting = Waiting::patiently); // throws std::system_error
