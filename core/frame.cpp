@@ -2,6 +2,7 @@
 
 #include "core/handle.h"
 #include "core/marshal.h"
+#include "core/outputs.h"
 #include "core/pseudostack.h"
 #include "core/trace.h"
 #include "core/unanswered.h"
@@ -27,14 +28,15 @@ Ending ending_of(const Call &call, TessoraResult result) {
     return {Value::of(result), !failed && !call.unanswered};
 }
 
-// A copy of nothing may succeed without a buffer.
-bool encode_copy(const Call &call, SystemOwned<char> &copy_buffer) {
+// Returns the encoder's result, mapped. A copy of nothing may succeed without a buffer.
+TessoraResult encode_copy(const Call &call, SystemOwned<char> &copy_buffer) {
     char *message = nullptr;
     const int32 length = call.operation.typed.encode(call, argument_copy_settings, &message);
     copy_buffer.reset(message);
-    if (length < 0)
-        copy_buffer.reset();
-    return length >= 0;
+    if (length >= 0)
+        return TESSORA_RESULT_OK;
+    copy_buffer.reset();
+    return tessora_client_vexa_map_return_codes(length, call.handle(), call.operation.name);
 }
 
 // Puts fresh copies in the place of the call's IN arguments.
@@ -81,8 +83,11 @@ TessoraResult run_on_worker(Call &call, const Chain &chain, bool copies_argument
 
     SystemOwned<char> copy_buffer;
     // A blocking caller's values stay in place. An asynchronous one counts on the copy.
-    if (copies_arguments && !encode_copy(call, copy_buffer) && call.ticket())
-        return TESSORA_RESULT_OUT_OF_MEMORY;
+    if (copies_arguments) {
+        const TessoraResult copied = encode_copy(call, copy_buffer);
+        if (copied != TESSORA_RESULT_OK && call.ticket())
+            return copied;
+    }
     if (call.ticket())
         return start(call, chain, *call.ticket(), std::move(copy_buffer), trace.call_id());
 
@@ -203,8 +208,15 @@ TessoraResult ask_service_then_provider(Call &call) {
     const TessoraResult result = run_physical_chain(call, call);
     if (result != TESSORA_RESULT_FUNCTION_NOT_AVAILABLE)
         return result;
+    // The provider stores into the caller's outputs itself. After an answer that invites another
+    // attempt, that attempt and the caller must find them as the caller passed them.
+    const OutputsAsPassed as_passed(call);
     const Step own_fallback = call.operation.contract.local_fallback;
-    return own_fallback ? own_fallback(call) : call.operation.typed.call_provider(call);
+    const TessoraResult answer =
+        own_fallback ? own_fallback(call) : call.operation.typed.call_provider(call);
+    if (answer == TESSORA_RESULT_CONNECTION_FAILED)
+        as_passed.restore();
+    return answer;
 }
 
 bool goes_in_process(const Call &call) {

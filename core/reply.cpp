@@ -1,27 +1,10 @@
 #include "core/reply.h"
 
 #include "core/marshal.h"
+#include "core/outputs.h"
 
 namespace pcat {
 namespace {
-
-void release_element(const Element &element, void *address) {
-    switch (element.category) {
-    case Element::Category::plain:
-        return;
-    case Element::Category::string:
-        return tessora_core_free(read_at<char *>(address));
-    case Element::Category::record:
-        if (element.record.release_contents)
-            element.record.release_contents(address);
-        return;
-    case Element::Category::record_pointer:
-        void *record = read_at<void *>(address);
-        if (record && element.record.release_contents)
-            element.record.release_contents(record);
-        return tessora_core_free(record);
-    }
-}
 
 // The decoded values of a reply. What is not handed to the caller is released.
 class Outputs {
@@ -70,15 +53,8 @@ private:
     }
 
     void release(size_t i) {
-        const Element &element = kind(i).element;
-        if (!kind(i).is_array())
-            return release_element(element, decoded_.values[i].address());
-        auto *array = decoded_.values[i].as<std::byte *>();
-        if (array && element.category != Element::Category::plain) {
-            for (int32 n = 0; n < decoded_count(i); ++n)
-                release_element(element, array + static_cast<size_t>(n) * element.size);
-        }
-        tessora_core_free(array);
+        release_output(kind(i), decoded_.values[i].address(),
+                       kind(i).is_array() ? decoded_count(i) : 0);
     }
 
     [[nodiscard]] Parameters parameters() const { return call_.operation.parameters; }

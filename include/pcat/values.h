@@ -42,9 +42,8 @@ PCAT_API TessoraResult PCAT_getPCRowStatus(TessoraServerHandle *server_handle, i
                                            PC_Status *row_status, TessoraNBTicket *nbticket);
 
 /* The properties of a column. [provider]
- * Release prop with tessora_core_free(), also after an error of the provider. After the
- * provider's TESSORA_RESULT_CONNECTION_FAILED prop is NULL, since the call may be made again. The
- * provider cannot be asked with a NULL prop. */
+ * Release prop with tessora_core_free(), also after an error of the provider. The provider
+ * cannot be asked with a NULL prop. */
 PCAT_API TessoraResult PCAT_getPCColumnAttributes(TessoraServerHandle *server_handle,
                                                   char *columnName, PC_ColumnProperty **prop,
                                                   TessoraNBTicket *nbticket);

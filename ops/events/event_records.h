@@ -13,11 +13,10 @@ inline constexpr RecordType record_type<TessoraPCATTrayInfoEvent>{"TessoraPCATTr
 template <>
 inline constexpr RecordType record_type<TessoraPCATTrayEvent>{"TessoraPCATTrayEvent"};
 
+// Lists may come with a count of 0 or less, and are released all the same.
 inline void release_columns(const TessoraPCATEvent &event) {
-    if (event.columnCount > 0) {
-        freeStringList(event.columnNames, event.columnCount);
-        freeStringList(event.columnValues, event.columnCount);
-    }
+    freeStringList(event.columnNames, event.columnCount);
+    freeStringList(event.columnValues, event.columnCount);
 }
 
 } // namespace pcat

@@ -62,10 +62,9 @@ TessoraResult convert_older_list(Call &call) {
     if (result == TESSORA_RESULT_FUNCTION_NOT_AVAILABLE)
         result = trays_from_provider(older_call);
 
-    // A list is converted even with an error, unless a retry might store another over it. Success
-    // never leaves the caller's variable unset.
+    // A list is converted even with an error. Success never leaves the caller's variable unset.
     auto *list = reinterpret_cast<Tray ***>(trays);
-    if (list && older && *count > 0 && result != TESSORA_RESULT_CONNECTION_FAILED) {
+    if (list && older && *count > 0) {
         *list = static_cast<Tray **>(tessora_calloc(static_cast<size_t>(*count), sizeof(Tray *)));
         for (int32 i = 0; *list && i < *count; ++i)
             convert(&(*list)[i], older[i]);

@@ -23,10 +23,7 @@ TessoraResult properties_from_provider(Call &call) {
     if (!*prop)
         return TESSORA_RESULT_GENERAL_FAILURE;
     **prop = {};
-    const TessoraResult result = call_foreign(entry_point, handle, columnName, *prop);
-    if (result == TESSORA_RESULT_CONNECTION_FAILED) // a retry would store another record over it
-        tessora_core_free(std::exchange(*prop, nullptr));
-    return result;
+    return call_foreign(entry_point, handle, columnName, *prop);
 }
 
 } // namespace

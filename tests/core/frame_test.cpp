@@ -156,14 +156,20 @@ TEST_F(Frame, DropsTheOutputsThatTheCallerHasNoPlaceFor) {
     tessora_core_free(ids);
 }
 
+// Every way of making the call meets the same size limit, in the copy or in the request.
 TEST_F(Frame, AnAsynchronousCallThatCannotCopyItsArgumentsDoesNotStart) {
-    tessora_set_copy_arguments(handle, 1);
-    TessoraNBTicket ticket{};
     char unread[1] = {};
-    EXPECT_EQ(PCAT_import(handle, unread, INT32_MAX, 0, &ticket), TESSORA_RESULT_OUT_OF_MEMORY);
-    EXPECT_EQ(nb_poll(&ticket), TESSORA_RESULT_BAD_PARAM);
-    // A blocking call goes on, and meets the size limit in the request itself.
-    EXPECT_EQ(PCAT_import(handle, unread, INT32_MAX, 0, nullptr), TESSORA_RESULT_BAD_ARRAY_SIZE);
+    for (const int copy : {0, 1}) {
+        tessora_set_copy_arguments(handle, copy);
+        TessoraNBTicket ticket{};
+        const TessoraResult started = PCAT_import(handle, unread, INT32_MAX, 0, &ticket);
+        EXPECT_EQ(copy ? started : finish(ticket), TESSORA_RESULT_BAD_ARRAY_SIZE);
+        if (copy) {
+            EXPECT_EQ(nb_poll(&ticket), TESSORA_RESULT_BAD_PARAM); // it never started
+        }
+        EXPECT_EQ(PCAT_import(handle, unread, INT32_MAX, 0, nullptr),
+                  TESSORA_RESULT_BAD_ARRAY_SIZE);
+    }
 }
 
 TEST_F(Frame, ACancellationEndsAServiceCallAndOnlyOverridesAFallbackCall) {

@@ -80,6 +80,25 @@ TEST_F(Events, CatalogEventsComeInOrderAndOnlyNewAndChangedOnesWithValues) {
     EXPECT_EQ(seen.take(), "0 7 -");
 }
 
+// The sanitizers see whether the callback releases lists that come with a count of 0.
+TEST_F(Events, ACatalogEventReleasesEmptyListsOfTheProvider) {
+    answer("PCAT_getPCValues", Wire().i32(TESSORA_RESULT_FUNCTION_NOT_AVAILABLE));
+    const auto provider = imports::provider.replace([](auto name, auto, va_list &list) {
+        EXPECT_EQ(name, "PC_H_GetPCValues");
+        static_cast<void>(va_arg(list, char *));
+        static_cast<void>(va_arg(list, int));
+        *va_arg(list, void **) = std::malloc(0);
+        *va_arg(list, void **) = std::malloc(0);
+        *va_arg(list, int32 *) = 0;
+        return TESSORA_RESULT_OK;
+    });
+    const CatalogSubscriber subscriber(PCAT_getEvents, handle, [&](const auto &event) {
+        seen.put(std::to_string(event.columnCount) + (event.columnNames ? " with lists" : ""));
+    });
+    publish(catalog, TESSORA_PCAT_EVENT_TYPE_CHANGED, 7);
+    EXPECT_EQ(seen.take(), "0 with lists");
+}
+
 TEST_F(Events, TheNumberInATrayMessageReplacesTheFetchedOne) {
     Channel<int32> numbers;
     const TraySubscriber subscriber(PCAT_getTrayEvents, handle, [&](const auto &event) {

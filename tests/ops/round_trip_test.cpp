@@ -131,9 +131,11 @@ TEST_F(EveryOperation, SucceedsWithoutAReplyAndLeavesItsOutputsAlone) {
     }
 }
 
+// Where a provider's entry point takes the arguments in another order: the place of each.
+const std::map<std::string, std::vector<size_t>> other_orders{
+    {"PCAT_getPCDataBase", {0, 1, 2, 5, 6, 3, 4}}, {"PCAT_getAllTrayInfoEx", {0, 1, 3, 2}}};
+
 TEST_F(EveryOperation, ReachesItsProviderEntryPointWithItsArguments) {
-    const std::map<std::string, std::vector<size_t>> other_orders{
-        {"PCAT_getPCDataBase", {0, 1, 2, 5, 6, 3, 4}}, {"PCAT_getAllTrayInfoEx", {0, 1, 3, 2}}};
     // These have tests of their own.
     const std::set<std::string> special{"PCAT_getPCColumnAttributes", "PCAT_getAllTrayInfoV2",
                                         "PCAT_getAllPCATTrayInfo"};
@@ -155,6 +157,79 @@ TEST_F(EveryOperation, ReachesItsProviderEntryPointWithItsArguments) {
         const bool reaches = !operation.provider.empty() && operation.name != "PCAT_EditMediaInEng";
         EXPECT_EQ(run(call), reaches ? 12345 : TESSORA_RESULT_FUNCTION_NOT_AVAILABLE);
     });
+}
+
+// The provider stores every output and count, and answers TESSORA_RESULT_CONNECTION_FAILED first.
+// What it stored then is released, so the sanitizers see any leak, and is put back as passed.
+TEST_F(EveryOperation, UndoesWhatTheProviderStoredWithAnAnswerThatInvitesAnotherAttempt) {
+    std::atomic<int64_t> now = 1000;
+    const auto clock = imports::time.replace([&](auto) { return now.load(); });
+    const auto pause = imports::sleep.replace([&](unsigned seconds) {
+        now += seconds;
+        return 0U;
+    });
+    // These convert the list of PCAT_getAllTrayInfoEx, whose provider they call.
+    const std::set<std::string> converted{"PCAT_getAllTrayInfoV2", "PCAT_getAllPCATTrayInfo"};
+
+    for (const SampleOperation &operation : sample_operations()) {
+        if (operation.provider.empty() || operation.name == "PCAT_EditMediaInEng")
+            continue;
+        const std::string provided =
+            converted.contains(operation.name) ? "PCAT_getAllTrayInfoEx" : operation.name;
+        for (const bool reconnect : {true, false}) {
+            SCOPED_TRACE(operation.name + (reconnect ? " with reconnect" : " without"));
+            tessora_set_reconnect(handle, reconnect);
+            SampleCall call = operation.make();
+
+            // What the provider stores is what the library delivers from the service.
+            std::vector<SampleCall> answers;
+            for (int i = 0; i < 2; ++i) {
+                answers.push_back(sample_operation(provided).make());
+                answer(provided, answers.back().reply());
+                ASSERT_EQ(answers.back().invoke(handle), TESSORA_RESULT_OK);
+                requests.take();
+            }
+            answer(operation.name, Wire().i32(TESSORA_RESULT_FUNCTION_NOT_AVAILABLE));
+            if (provided != operation.name)
+                service->handle(provided, [](lumo::IncomingCall older) {
+                    older.reply(Wire().i32(TESSORA_RESULT_FUNCTION_NOT_AVAILABLE).message());
+                });
+
+            // The provider gets a record of the library's to fill, and not the caller's pointer.
+            const bool fills_record = operation.name == "PCAT_getPCColumnAttributes";
+            size_t asked = 0;
+            const auto provider = imports::provider.replace([&](auto, auto, va_list &list) {
+                EXPECT_TRUE(fills_record || call.outputs_untouched()) << operation.name;
+                SampleCall &stored = answers.at(asked);
+                std::vector<Word> words = stored.read_words(list);
+                if (const auto order = other_orders.find(provided); order != other_orders.end()) {
+                    const std::vector<Word> given = words;
+                    for (size_t i = 0; i < given.size(); ++i)
+                        words[order->second[i]] = given[i];
+                }
+                if (fills_record)
+                    *reinterpret_cast<PC_ColumnProperty *>(words[1]) = sample::property;
+                else
+                    stored.hand_outputs_to(words);
+                return asked++ == 0 ? TESSORA_RESULT_CONNECTION_FAILED : TESSORA_RESULT_OK;
+            });
+
+            const TessoraResult result = call.invoke(handle);
+            EXPECT_EQ(asked, reconnect ? 2U : 1U);
+            for (size_t attempt = 0; attempt < asked; ++attempt)
+                EXPECT_EQ(requests.take(), call.request().message());
+            if (!reconnect) {
+                EXPECT_EQ(result, TESSORA_RESULT_CONNECTION_FAILED);
+                EXPECT_TRUE(call.outputs_untouched());
+            } else if (converted.contains(operation.name)) {
+                EXPECT_EQ(result, TESSORA_RESULT_OK);
+                EXPECT_FALSE(call.any_output_unset());
+            } else {
+                EXPECT_EQ(result, TESSORA_RESULT_OK);
+                expect_delivered(call);
+            }
+        }
+    }
 }
 
 // Takes its arguments as the test provider does.

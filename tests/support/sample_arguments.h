@@ -39,6 +39,12 @@ public:
     Word word() override { return reinterpret_cast<Word>(&value_); }
     [[nodiscard]] bool is_untouched() const override { return value_ == first_; }
     [[nodiscard]] bool is_unset() const override { return value_ == unset(); }
+    void hand_to(Word destination) override {
+        if (destination) {
+            std::memcpy(reinterpret_cast<void *>(destination), &value_, sizeof value_);
+            value_ = unset();
+        }
+    }
 
     static T unset() {
         T value;

@@ -48,6 +48,11 @@ std::vector<Word> SampleCall::read_words(va_list &list, std::optional<Word> firs
     return all;
 }
 
+void SampleCall::hand_outputs_to(const std::vector<Word> &words) {
+    for (size_t i = 0; i < arguments_.size(); ++i)
+        arguments_[i]->hand_to(words.at(i));
+}
+
 Wire SampleCall::last_to_first(Wire lead, const std::function<Wire(const Argument &)> &part) const {
     for (auto argument = arguments_.rbegin(); argument != arguments_.rend(); ++argument)
         lead.add(part(**argument));

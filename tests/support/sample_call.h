@@ -30,6 +30,8 @@ public:
     [[nodiscard]] virtual bool is_unset() const { return false; }
     [[nodiscard]] virtual Wire delivered() const { return {}; }
     virtual void release_output() {}
+    // Moves an output's value to where `destination` points, as a provider stores it.
+    virtual void hand_to(Word /*destination*/) {}
 
     Wire request;
     Wire reply;
@@ -71,6 +73,9 @@ public:
     [[nodiscard]] Wire reply(TessoraResult result = TESSORA_RESULT_OK) const;
     // What the outputs hold, in the form of reply().
     [[nodiscard]] Wire delivered(TessoraResult result = TESSORA_RESULT_OK) const;
+
+    // Moves the outputs to where the arguments `words`, in the order of words(), point.
+    void hand_outputs_to(const std::vector<Word> &words);
 
     [[nodiscard]] bool returns_result() const { return returns_result_; }
     [[nodiscard]] bool outputs_untouched() const;
