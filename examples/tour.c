@@ -39,9 +39,14 @@ static void print_catalog(TessoraServerHandle *server) {
 }
 
 static int32 make_renamed_copy(TessoraServerHandle *server, int32 original, char *new_name) {
+    TessoraNBTicket ticket = {0};
     int32 copy = 0;
+    TessoraResult result = PCAT_cloneRow(server, original, &copy, &ticket);
+    if (result == TESSORA_RESULT_OK) /* it has started; nb_poll and nb_cancel work from here on */
+        nb_wait_check_progress_and_destroy(&ticket, NULL, NULL, &result);
+    check(result, "Cloning an entry");
+
     char *name = NULL;
-    check(PCAT_cloneRow(server, original, &copy, NULL), "Cloning an entry");
     check(PCAT_putPCValue(server, "en", copy, "name", new_name, NULL), "Renaming the copy");
     check(PCAT_getPCValue(server, "en", copy, "name", &name, NULL), "Reading the name back");
     printf("\nEntry %d is a copy of %d, and is now called \"%s\".\n", copy, original, shown(name));
@@ -62,6 +67,7 @@ static void load_and_watch(TessoraServerHandle *server, int32 tray, int32 entry)
     check(PCAT_getTrayEvents(server, "en", on_tray_changed, &ticket, &ticket), "Subscribing");
     check(nb_wait_until_listening(&ticket), "Waiting for the subscription");
     check(PCAT_assignTrayInTable(server, tray, entry, NULL), "Loading the tray");
+    /* Returns once the callback has canceled the subscription, and no callback runs after it. */
     check(nb_wait_check_progress_and_destroy(&ticket, NULL, NULL, NULL), "Waiting for the event");
 }
 

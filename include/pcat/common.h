@@ -40,7 +40,8 @@
  *               service has ended, so keep a time limit on its handle.
  * [in-process]  On a handle with the in-process switch on, a blocking call goes straight to the
  *               function registered as "vexa_actual_" and the operation's name. That gets the
- *               arguments unchecked, without the handle and the ticket, booleans as int32.
+ *               arguments unchecked, without the handle and the ticket, booleans as int32. Its
+ *               trace has the ENTER record only.
  *
  * A call that begins while the connection is down returns TESSORA_RESULT_CONNECTION_FAILED at once,
  * even with reconnect on; only calls under way wait for the connection. They send their request

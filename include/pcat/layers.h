@@ -4,7 +4,8 @@
 #ifndef PCAT_LAYERS_H
 #define PCAT_LAYERS_H
 
-/* A copy or a release: its untraced body, and a retry layer that calls that once. */
+/* A copy or a release: its untraced body, and a retry layer that calls that once. The body of a
+ * tray event release frees what the record holds, not the record. */
 #define PCAT_DECLARE_LOCAL_LAYERS(name) \
     PCAT_API __typeof__(name) vexa_retry_vexa_blocking_##name; \
     PCAT_API __typeof__(name) vexa_blocking_##name

@@ -103,8 +103,8 @@ PCAT_API TessoraResult PCAT_getPCATTrayInfo(TessoraServerHandle *server_handle, 
 PCAT_API TessoraResult PCAT_assignTrayInTable(TessoraServerHandle *server_handle, int32 trayNo,
                                               int32 MID, TessoraNBTicket *nbticket);
 
-/* Changes a tray's preferred media: one entry to add, one to remove, or all to clear. [in-
- * process] */
+/* Changes a tray's preferred media: one entry to add, one to remove, or all to clear.
+ * [in-process] */
 PCAT_API TessoraResult PCAT_setPrefMid(TessoraServerHandle *server_handle, int32 trayNo,
                                        int32 prefMidOn, int32 prefMidOff, int32 clear_all,
                                        TessoraNBTicket *nbticket);
