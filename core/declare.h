@@ -94,11 +94,15 @@
         &kind, #name, #count \
     }
 
-// PCAT_MAP(f, ((a), (b))) is f(a), f(b). Each rescan takes one more item off the list.
+// PCAT_MAP(f, ((a), (b))) is f(a), f(b). Each rescan takes one more item off the list, and there
+// are rescans for 22 items at most. Each step hands the next an error to drop, so a longer list
+// ends in that error.
 #define PCAT_MAP(f, list) PCAT_RESCAN(PCAT_MAP_START(f, PCAT_ITEMS list))
-#define PCAT_MAP_START(f, ...) PCAT_MAP_STEP(f, __VA_ARGS__, )
-#define PCAT_MAP_STEP(f, item, ...) f item __VA_OPT__(, PCAT_MAP_AGAIN PCAT_PARENS(f, __VA_ARGS__))
+#define PCAT_MAP_START(f, ...) PCAT_MAP_STEP(, f, __VA_ARGS__, )
+#define PCAT_MAP_STEP(unreached, f, item, ...) \
+    f item __VA_OPT__(, PCAT_MAP_AGAIN PCAT_PARENS(PCAT_MAP_TOO_LONG, f, __VA_ARGS__))
 #define PCAT_MAP_AGAIN() PCAT_MAP_STEP
+#define PCAT_MAP_TOO_LONG _Pragma("GCC error \"a PCAT_MAP list has more than 22 items\"")
 #define PCAT_PARENS ()
 #define PCAT_ITEMS(...) __VA_ARGS__
 #define PCAT_RESCAN(...) PCAT_RESCAN4(PCAT_RESCAN4(PCAT_RESCAN4(PCAT_RESCAN4(__VA_ARGS__))))

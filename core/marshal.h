@@ -5,18 +5,63 @@
 
 namespace pcat {
 
-// Whether `format` is `lead` followed by the parameters' codes, from the last to the first.
-constexpr bool format_matches(std::string_view format, std::string_view lead, Parameters parameters,
-                              std::string_view Codes::*message) {
-    const auto take = [&format](std::string_view code) {
-        const bool found = format.starts_with(code);
-        format.remove_prefix(found ? code.size() : 0);
-        return found;
+// Text as a template argument, so that a compiler's message can show it.
+template <size_t N>
+struct FixedString {
+    char text[N] = {};
+
+    constexpr FixedString() = default;
+    constexpr FixedString(const char (&literal)[N]) {
+        std::string_view(literal, N - 1).copy(text, N - 1);
+    }
+    constexpr explicit FixedString(std::string_view from) { from.copy(text, N - 1); }
+
+    [[nodiscard]] constexpr std::string_view view() const { return {text, N - 1}; }
+};
+
+// The format that the parameters call for: `lead`, then their codes from the last to the first.
+// Returns its length, and writes it to `out` unless that is null.
+constexpr size_t write_format(std::string_view lead, Parameters parameters,
+                              std::string_view Codes::*message, char *out = nullptr) {
+    size_t length = 0;
+    const auto put = [&](std::string_view code) {
+        if (out != nullptr)
+            code.copy(out + length, code.size());
+        length += code.size();
     };
-    bool matches = take(lead);
+    put(lead);
     for (size_t i = parameters.size(); i-- > 0;)
-        matches = matches && take(parameters[i].kind->codes.*message);
-    return matches && format.empty();
+        put(parameters[i].kind->codes.*message);
+    return length;
+}
+
+template <size_t N>
+constexpr FixedString<N + 1> format_for(std::string_view lead, Parameters parameters,
+                                        std::string_view Codes::*message) {
+    FixedString<N + 1> format;
+    write_format(lead, parameters, message, format.text);
+    return format;
+}
+
+// Never defined. A format that is not the one its parameters call for names this, so that the
+// compiler's message shows the operation, which format it is, and the format expected.
+template <FixedString Operation, FixedString Which, FixedString Expected>
+struct format_does_not_match;
+
+// True, or no compiling: where it `applies`, the `format` that `Declaration` states for the message
+// `which` must be the one that its parameters call for. A reply leads with the result, if any.
+template <class Declaration, FixedString which, const char *Contract::*format,
+          std::string_view Codes::*message, bool applies, bool leads_with_result = false>
+consteval bool format_agrees() {
+    constexpr std::string_view lead = leads_with_result ? "%n" : "";
+    constexpr Parameters parameters = Declaration::parameters;
+    constexpr auto expected =
+        format_for<write_format(lead, parameters, message)>(lead, parameters, message);
+    if constexpr (applies && expected.view() != Declaration::contract.*format) {
+        constexpr std::string_view name = Declaration::name;
+        format_does_not_match<FixedString<name.size() + 1>(name), which, expected>{};
+    }
+    return true;
 }
 
 // Where a decoder puts its values. They reach the call from here, if they do at all.

@@ -26,14 +26,11 @@ class OperationOf<Declaration, Result(Types...)> {
 
     static_assert(parameters.size() <= max_parameters);
     // Without a handle nothing is ever encoded, and without a service there is no reply.
-    static_assert(!has_handle || format_matches(contract.request, "", parameters, &Codes::request),
-                  "the request format does not match the parameters");
-    static_assert(!has_handle || format_matches(contract.copy, "", parameters, &Codes::copy),
-                  "the copy format does not match the parameters");
-    static_assert(route == Route::own ||
-                      format_matches(contract.reply, returns == Returns::result ? "%n" : "",
-                                     parameters, &Codes::reply),
-                  "the reply format does not match the parameters");
+    static_assert(
+        format_agrees<Declaration, "request", &Contract::request, &Codes::request, has_handle>());
+    static_assert(format_agrees<Declaration, "copy", &Contract::copy, &Codes::copy, has_handle>());
+    static_assert(format_agrees<Declaration, "reply", &Contract::reply, &Codes::reply,
+                                route != Route::own, returns == Returns::result>());
 
     static constexpr CodecArguments request = request_arguments(parameters);
     static constexpr CodecArguments reply = reply_arguments(parameters, returns);
