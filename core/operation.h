@@ -3,6 +3,7 @@
 
 #include "core/frame.h"
 #include "core/marshal.h"
+#include "core/outputs.h"
 #include "core/provider.h"
 #include "core/trace.h"
 
@@ -25,6 +26,8 @@ class OperationOf<Declaration, Result(Types...)> {
     static constexpr bool has_handle = std::is_same_v<Type<0>, TessoraServerHandle *>;
 
     static_assert(parameters.size() <= max_parameters);
+    static_assert(route != Route::fallback || can_be_put_back(parameters),
+                  "what a provider stores for this operation could not be undone");
     // Without a handle nothing is ever encoded, and without a service there is no reply.
     static_assert(
         format_agrees<Declaration, "request", &Contract::request, &Codes::request, has_handle>());

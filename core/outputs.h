@@ -9,6 +9,19 @@ namespace pcat {
 // elements. A plain value has nothing to release.
 void release_output(const Kind &kind, const void *value, int32 count);
 
+// Whether OutputsAsPassed can note every output of these parameters: not a buffer of the caller's,
+// whose bytes it would have to copy, nor a value wider than a pointer.
+constexpr bool can_be_put_back(Parameters parameters) {
+    for (const Parameter &each : parameters) {
+        const Kind &kind = *each.kind;
+        if (kind.direction != Direction::in &&
+            ((kind.shape == Shape::array) ||
+             (kind.shape == Shape::pointer && kind.element.size > sizeof(Value))))
+            return false;
+    }
+    return true;
+}
+
 // What the caller's outputs and IN,OUT counts held when this was made. The local data provider
 // writes them itself, so that an answer of the provider can be undone from here.
 class OutputsAsPassed {

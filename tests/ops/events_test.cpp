@@ -87,8 +87,10 @@ TEST_F(Events, ACatalogEventReleasesEmptyListsOfTheProvider) {
         EXPECT_EQ(name, "PC_H_GetPCValues");
         static_cast<void>(va_arg(list, char *));
         static_cast<void>(va_arg(list, int));
+        // NOLINTBEGIN(clang-analyzer-optin.portability.UnixAPI): empty lists are the point
         *va_arg(list, void **) = std::malloc(0);
         *va_arg(list, void **) = std::malloc(0);
+        // NOLINTEND(clang-analyzer-optin.portability.UnixAPI)
         *va_arg(list, int32 *) = 0;
         return TESSORA_RESULT_OK;
     });
