@@ -88,5 +88,38 @@ TEST_F(Crowd, EachThreadGetsItsOwnAnswersAndNoTraceRecordsMix) {
     EXPECT_EQ(read_trace(scratch / "trace").size(), records);
 }
 
+// Calls keep coming on every thread, so a close that waited for all calls would wait for its limit.
+TEST_F(Crowd, ACloseRefusesNewCallsAndWaitsOnlyForThoseUnderWay) {
+    service->handle("PCAT_getPCValue", [](const auto &call) { call.reply_with("%n%s", 0, "v"); });
+    tessora_set_timeout(handle, 3600);
+    std::atomic<size_t> calling = 0;
+    std::atomic<bool> closed = false;
+    std::vector<std::thread> threads(32);
+    for (std::thread &thread : threads) {
+        thread = std::thread([&] {
+            for (bool first = true;; first = false) {
+                const bool began_after_close = closed;
+                char *value = nullptr;
+                const TessoraResult result =
+                    PCAT_getPCValue(handle, text("en"), 41, text("c0"), &value, nullptr);
+                tessora_core_free(value);
+                if (first)
+                    ++calling;
+                if (result != TESSORA_RESULT_OK) {
+                    EXPECT_EQ(result, TESSORA_RESULT_INVALID_HANDLE);
+                    return;
+                }
+                EXPECT_FALSE(began_after_close);
+            }
+        });
+    }
+    await([&] { return calling == threads.size(); });
+    EXPECT_EQ(tessora_close(handle), TESSORA_RESULT_OK);
+    closed = true;
+    for (std::thread &thread : threads)
+        thread.join();
+    handle = nullptr;
+}
+
 } // namespace
 } // namespace pcat::test

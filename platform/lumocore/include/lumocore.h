@@ -57,7 +57,9 @@ enum { TESSORA_DEFAULT_TIMEOUT_SECONDS = 30 };
  * thread was inside the library at the time. */
 LUMOCORE_API TessoraResult tessora_open(const char *socket_path, TessoraServerHandle **handle);
 
-/* Ends the handle's subscriptions and retry loops, waits for its other calls and releases it.
+/* Ends the handle's subscriptions and retry loops, waits for the calls under way and releases it.
+ * From its start, new calls get TESSORA_RESULT_INVALID_HANDLE, save those that the handle's
+ * workers make for the calls under way.
  * Calls that outlast the handle's time limit (the default one, if it has none) are canceled.
  * Tickets can still be waited for afterwards. A call that another thread has only just begun may
  * end with TESSORA_RESULT_INVALID_HANDLE or TESSORA_RESULT_CANCELED, and one that is inside an
@@ -214,7 +216,8 @@ LUMOCORE_API VexaConnectionState *tessora_get_fish_state_in(int32 connection_id)
 /* ---- Workers ------------------------------------------------------------------------------- */
 
 /* Has function(block) run on a worker and returns 0, or starts nothing and returns a negative
- * code.
+ * code. While the handle of connection_id is being closed, only its own workers can start tasks
+ * for it; anyone else gets TESSORA_RESULT_INVALID_HANDLE.
  *
  * A spawn flag of 1 allows the task to delegate: to start a task with the flag 0 under its own
  * operation name, and wait for it. That second task costs no second thread. */

@@ -87,8 +87,8 @@ void end_tasks(OpenHandle &open) {
     const int32 limit = load_field(open.handle.timeout_seconds);
     drain.wait_until(deadline_in(limit > 0 ? limit : TESSORA_DEFAULT_TIMEOUT_SECONDS));
 
-    // A task that starts from now on finds the handle invalid. What is left has outlasted the
-    // limit, or has only just slipped in.
+    // What is left has outlasted the limit. A task that it starts from now on finds the handle
+    // invalid.
     store_field(open.handle.self, nullptr);
     drain.cancel_all();
     open.connection.wake_callers();

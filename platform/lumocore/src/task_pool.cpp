@@ -54,14 +54,17 @@ TessoraResult TaskPool::start(TessoraNBTicket *ticket, const Job &job) {
             return TESSORA_RESULT_CANNOT_REUSE_NBTICKET;
         recycle(*previous);
     }
+    // Once a close has begun, only the calls under way may start tasks, so that it has an end.
+    const Drain *closing = drain_of(job.connection_id);
+    if (closing && !(running_task && closing->covers(*running_task)))
+        return TESSORA_RESULT_INVALID_HANDLE;
 
     Task &task = take_free_task();
     task.ticket = ticket;
     task.job = job;
     task.listening = false;
     task.finished.store(false, std::memory_order_relaxed);
-    const Drain *drain = drain_of(task);
-    task.canceled.store(drain && drain->canceling_, std::memory_order_relaxed);
+    task.canceled.store(closing && closing->canceling_, std::memory_order_relaxed);
     ticket->task = task.number;
 
     try {
@@ -126,7 +129,7 @@ TessoraResult TaskPool::listen_until_canceled(const TessoraNBTicket *ticket) {
     Task *task = find(ticket);
     if (!task)
         return TESSORA_RESULT_BAD_PARAM;
-    if (drain_of(*task))
+    if (drain_of(task->job.connection_id))
         task->canceled = true;
     task->listening = true;
     task->changed.notify_all();
@@ -190,9 +193,9 @@ void TaskPool::finish(Task &task, int32 result) {
         drained_.notify_all();
 }
 
-TaskPool::Drain *TaskPool::drain_of(const Task &task) {
+TaskPool::Drain *TaskPool::drain_of(int32 connection_id) {
     Drain *drain = drains_;
-    while (drain && !drain->covers(task))
+    while (drain && drain->connection_id_ != connection_id)
         drain = drain->next_;
     return drain;
 }

@@ -57,7 +57,7 @@ public:
     const std::atomic<bool> *cancellation_of(const TessoraNBTicket *ticket);
 
     // While this lives, a connection's tasks are being brought to an end: none of them can go on
-    // listening.
+    // listening, and only they can start more.
     class Drain {
     public:
         explicit Drain(int32 connection_id);
@@ -90,7 +90,7 @@ private:
     void recycle(Task &task);
     void hand_to_worker(Task &task);
     void finish(Task &task, int32 result);
-    Drain *drain_of(const Task &task);
+    Drain *drain_of(int32 connection_id);
 
     void work(Task *first) noexcept;
     Task *await_task(Worker &worker);
