@@ -36,8 +36,10 @@
  *
  * [provider]    If the service does not offer the operation, the local data provider is asked, in
  *               the one application that has it. It gets your output pointers as they are, NULL
- *               ones too. Such a call does not notice a cancellation until its attempt on the
- *               service has ended, so keep a time limit on its handle.
+ *               ones too. If it answers TESSORA_RESULT_CONNECTION_FAILED, what it stored there is
+ *               released as you would release it, and your values are put back. Such a call does
+ *               not notice a cancellation until its attempt on the service has ended, so keep a
+ *               time limit on its handle.
  * [in-process]  On a handle with the in-process switch on, a blocking call goes straight to the
  *               function registered as "vexa_actual_" and the operation's name. That gets the
  *               arguments unchecked, without the handle and the ticket, booleans as int32. Its
