@@ -47,10 +47,11 @@ void OutputsAsPassed::restore() const {
     const Parameters parameters = call_.operation.parameters;
     // All releases come first, while the counts are still those that came with the arrays.
     for (size_t i = 0; i < parameters.size(); ++i) {
+        const Kind &kind = *parameters[i].kind;
         const void *stored = output(i);
-        if (stored && parameters[i].kind->direction == Direction::out_malloc &&
+        if (stored && kind.direction == Direction::out_malloc &&
             std::memcmp(stored, saved_[i].address(), width(i)) != 0)
-            release_output(*parameters[i].kind, stored, call_.count_of(parameters[i]));
+            release_output(kind, stored, kind.is_array() ? call_.count_of(parameters[i]) : 0);
     }
     for (size_t i = 0; i < parameters.size(); ++i) {
         if (void *stored = output(i))
