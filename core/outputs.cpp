@@ -1,7 +1,5 @@
 #include "core/outputs.h"
 
-#include "core/memory.h"
-
 namespace pcat {
 namespace {
 
@@ -60,15 +58,7 @@ void OutputsAsPassed::restore() const {
 }
 
 void *OutputsAsPassed::output(size_t i) const {
-    const Kind &kind = *call_.operation.parameters[i].kind;
-    const bool is_output = kind.direction != Direction::in &&
-                           (kind.shape == Shape::pointer || kind.shape == Shape::allocated_array);
-    return is_output ? call_.values[i].as<void *>() : nullptr;
-}
-
-size_t OutputsAsPassed::width(size_t i) const {
-    const Kind &kind = *call_.operation.parameters[i].kind;
-    return kind.shape == Shape::pointer ? kind.element.size : sizeof(void *);
+    return width(i) > 0 ? call_.values[i].as<void *>() : nullptr;
 }
 
 } // namespace pcat

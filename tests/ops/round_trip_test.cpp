@@ -200,7 +200,11 @@ TEST_F(EveryOperation, UndoesWhatTheProviderStoredWithAnAnswerThatInvitesAnother
             size_t asked = 0;
             const auto provider = imports::provider.replace([&](auto, auto, va_list &list) {
                 EXPECT_TRUE(fills_record || call.outputs_untouched()) << operation.name;
-                SampleCall &stored = answers.at(asked);
+                if (asked == answers.size()) { // no exception may cross the library
+                    ADD_FAILURE() << operation.name << " asks the provider once too often";
+                    return TESSORA_RESULT_GENERAL_FAILURE;
+                }
+                SampleCall &stored = answers[asked];
                 std::vector<Word> words = stored.read_words(list);
                 if (const auto order = other_orders.find(provided); order != other_orders.end()) {
                     const std::vector<Word> given = words;
